@@ -11,7 +11,10 @@ namespace engine {
 Collider::~Collider() {
     // Normally the disable took it out of the world already; the world keeps a plain pointer to
     // each collider in it, which must not outlive it.
-    if (m_bodyIndex < 0) return;
+    if (m_bodyIndex < 0) {
+        if (PhysicsWorld* world = m_leftWorld.Get()) world->ForgetLeft();
+        return;
+    }
     if (PhysicsWorld* world = m_world.Get()) world->Forget(*this);
 }
 

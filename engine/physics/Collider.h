@@ -50,6 +50,9 @@ private:
     int32_t m_bodyIndex = -1;
     bool m_shapeChanged = false;
     bool m_isTrigger = false;
+    // The world it left alive, and may come back to (a pooled instance taken again): it counts
+    // such colliders to size the records it readies for them.
+    Handle<PhysicsWorld> m_leftWorld;
 };
 
 }  // namespace engine

@@ -10,7 +10,9 @@
 #include "engine/core/Transform.h"
 #include "engine/jobs/JobSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
@@ -246,6 +248,68 @@ TEST_F(TriggerTest, ACollidersLeftRecordServesTheNextAsANewOne) {
     StepOnce();
     EXPECT_EQ(TakeLog(), (Lines{"Hold enter Crew", "Crew enter Hold", "Hold stay Crew", "Crew stay Hold"}));
 }
+
+// Pools have the world ready records for the colliders of the instances they park; a collider
+// coming back may take one that another collider left, full of its pairs, hearers, layer and
+// trigger state, and must pair, be heard and be hit exactly as on a record of its own. However
+// many are readied (none, fewer or more than the colliders out of the world), nothing the world
+// does changes.
+class ReservedRecords : public TriggerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ReservedRecords, ServeCollidersComingBackAsNewOnes) {
+    constexpr int kBayLayer = 9;
+    SphereCollider* crew = Mover("Crew", {0, 0, 0});
+    BoxCollider* hold = Room("Hold", {0, 0, 0}, {4, 3, 4});   // x from -2 to 2
+    BoxCollider* bay = Room("Bay", {0.5f, 0, 0}, {4, 3, 4});  // x from -1.5 to 2.5
+    bay->GetGameObject().SetLayer(kBayLayer);
+    StepOnce();
+    const Lines entered{"Hold enter Crew", "Crew enter Hold", "Bay enter Crew", "Crew enter Bay",
+                        "Hold stay Crew",  "Crew stay Hold",  "Bay stay Crew",  "Crew stay Bay"};
+    EXPECT_EQ(TakeLog(), entered);
+
+    hold->SetEnabled(false);
+    crew->SetEnabled(false);
+    bay->SetEnabled(false);
+    EXPECT_EQ(TakeLog(), (Lines{"Hold exit Crew", "Crew exit Hold", "Bay exit Crew", "Crew exit Bay"}));
+    PhysicsWorld::TryGet()->ReserveRecords(GetParam());
+    // Newcomers made with their objects take what records are left, or new ones.
+    for (const char* name : {"CrateA", "CrateB"}) {
+        GameObject* crate = runtime.CreateGameObject(name);
+        crate->GetTransform().SetPosition({10, 0, 0});
+        crate->AddComponent<BoxCollider>();
+        crate->AddComponent<Recorder>()->log = &log;
+    }
+    StepOnce();
+    EXPECT_EQ(TakeLog(), Lines{});
+
+    crew->SetEnabled(true);
+    bay->SetEnabled(true);
+    hold->SetEnabled(true);
+    StepOnce();
+    EXPECT_EQ(TakeLog(), entered);
+    std::vector<Collider*> inside;
+    PhysicsWorld::TryGet()->GetTriggerOverlaps(*crew, inside);
+    EXPECT_EQ(inside, (std::vector<Collider*>{hold, bay}));
+
+    struct Cast {
+        float x;
+        int32_t mask;
+        const Collider* hit;
+    };
+    const Cast casts[] = {
+        {-1.8f, 1 << LayerMask::kDefaultLayer, hold},
+        {-1.8f, 1 << kBayLayer, nullptr},
+        {2.3f, 1 << kBayLayer, bay},
+        {2.3f, 1 << LayerMask::kDefaultLayer, nullptr},
+    };
+    for (const Cast& c : casts) {
+        RaycastHit hit;
+        const bool any = Physics::Raycast(Ray({c.x, 10, 0}, {0, -1, 0}), hit, Physics::kInfinity, c.mask);
+        EXPECT_EQ(any ? hit.collider.Get() : nullptr, c.hit) << "at x " << c.x << ", mask " << c.mask;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, ReservedRecords, ::testing::Values(0, 1, 2, 5));
 
 TEST_F(TriggerTest, OverlapsAreKeptInTheOrderTheyEntered) {
     BoxCollider* a = Room("A", {0, 0, 0}, {4, 3, 4});

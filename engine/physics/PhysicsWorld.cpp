@@ -134,6 +134,8 @@ struct Body {
     uint64_t testedStep = 0;     // the last step any of its pairs was tested in
     uint64_t wholeTestStep = 0;  // the last step all of them were
     uint64_t triggerStep = 0;    // the last step it was among the triggers
+    // Readied for colliders coming back (PhysicsWorld::ReserveRecords): kept for them when spare.
+    bool readied = false;
 };
 
 // One collider a swept sphere touched, at its earliest contact.
@@ -253,7 +255,15 @@ bool SphereBoxOverlap(const btVector3& centre, float radius, const btTransform& 
 }
 
 constexpr int kCacheSize = 8;
-constexpr size_t kPairListRoom = 32;
+// Room given up front, sized from the busiest ship measured (30 crew, 20 fires and 10 boarders):
+// a corridor trigger then holds 57 bodies at once, the world about a thousand pairs, a splash
+// touches 33 colliders and a collider leaving ends 46 pairs. A list grown past its room in play
+// allocates in the frame it does.
+constexpr size_t kPairListRoom = 64;
+constexpr size_t kWorldPairRoom = 2048;
+constexpr size_t kQueryRoom = 64;
+// A collider is heard by the listeners on its object and on its rigid body's: one at most, measured.
+constexpr size_t kListenerRoom = 2;
 constexpr float kContactSlop = 0.01f;  // a manifold point this close counts as touching
 
 using PairKey = std::pair<uint64_t, uint64_t>;
@@ -1088,6 +1098,7 @@ struct PhysicsWorld::Impl {
         body->shape.reset();
         body->meshShape.reset();
         body->meshArray.reset();
+        const bool readied = body->readied;
         *body = Body{};
         touching.clear();
         paired.clear();
@@ -1095,13 +1106,57 @@ struct PhysicsWorld::Impl {
         body->touching = std::move(touching);
         body->paired = std::move(paired);
         body->hearing.listeners = std::move(listeners);
-        spareBodies.push_back(std::move(body));
+        body->readied = readied;
+        (readied ? reservedBodies : spareBodies).push_back(std::move(body));
     }
-    std::unique_ptr<Body> TakeBody() {
-        if (spareBodies.empty()) return std::make_unique<Body>();
-        std::unique_ptr<Body> body = std::move(spareBodies.back());
-        spareBodies.pop_back();
+    // Records readied for colliders coming back (PhysicsWorld::ReserveRecords), with room in their
+    // lists: only those draw on them, so the newcomers made with their objects (crew, boarders)
+    // cannot use them up first, and they go back to them when spare.
+    std::vector<std::unique_ptr<Body>> reservedBodies;
+    size_t leftColliders = 0;  // alive and out of the world, having been in it
+    size_t readiedCount = 0;   // in play or in reserve
+    std::unique_ptr<Body> TakeBody(bool returning) {
+        std::vector<std::unique_ptr<Body>>& stock = returning && !reservedBodies.empty() ? reservedBodies : spareBodies;
+        if (stock.empty()) return std::make_unique<Body>();
+        std::unique_ptr<Body> body = std::move(stock.back());
+        stock.pop_back();
         return body;
+    }
+    // The spares are readied first: those of the instance just woken and parked, whose colliders
+    // come back when it is taken. The world's own lists get room for every record to be in play
+    // or spare at once.
+    void ReserveRecords(size_t count) {
+        const size_t records = bodies.size() - freeBodies.size() + spareBodies.size() + reservedBodies.size() + count;
+        Room(bodies, records);
+        Room(freeBodies, records);
+        Room(spareBodies, records);
+        readiedCount += count;
+        Room(reservedBodies, readiedCount);
+        for (size_t i = 0; i < count; ++i) {
+            std::unique_ptr<Body> body;
+            if (spareBodies.empty()) {
+                body = std::make_unique<Body>();
+            } else {
+                body = std::move(spareBodies.back());
+                spareBodies.pop_back();
+            }
+            if (body->touching.capacity() < kPairListRoom) body->touching.reserve(kPairListRoom);
+            if (body->paired.capacity() < kPairListRoom) body->paired.reserve(kPairListRoom);
+            if (body->hearing.listeners.capacity() < kListenerRoom) body->hearing.listeners.reserve(kListenerRoom);
+            body->readied = true;
+            reservedBodies.push_back(std::move(body));
+        }
+        // Those readied for colliders deleted since (an earlier scene's pools) serve as spares.
+        while (reservedBodies.size() > leftColliders) {
+            reservedBodies.back()->readied = false;
+            --readiedCount;
+            spareBodies.push_back(std::move(reservedBodies.back()));
+            reservedBodies.pop_back();
+        }
+    }
+    template <class T>
+    static void Room(std::vector<T>& list, size_t size) {
+        if (list.capacity() < size) list.reserve(std::max(size, 2 * list.capacity()));
     }
 
     // btVector3::setMin and setMax, component for component, without their branches: every body
@@ -1377,7 +1432,13 @@ struct PhysicsWorld::Impl {
                 triggerEvents.push_back({TriggerCall::Enter, key, self, other});
             }
         }
-        for (const TriggerPair& p : pairs) triggerEvents.push_back({TriggerCall::Stay, p.key, p.trigger, p.other});
+        // A stay for every pair, written in place: there are far more of them than of anything else.
+        const size_t firstStay = triggerEvents.size();
+        triggerEvents.resize(firstStay + pairs.size());
+        for (size_t i = 0; i < pairs.size(); ++i) {
+            const TriggerPair& p = pairs[i];
+            triggerEvents[firstStay + i] = {TriggerCall::Stay, p.key, p.trigger, p.other};
+        }
         pairRemovalsAtUpdate = pairRemovals;
     }
     uint64_t pairRemovalsAtUpdate = 0;
@@ -1498,7 +1559,15 @@ struct PhysicsWorld::Impl {
     }
 };
 
-PhysicsWorld::PhysicsWorld() : m_impl(std::make_unique<Impl>()) {}
+PhysicsWorld::PhysicsWorld() : m_impl(std::make_unique<Impl>()) {
+    Impl& impl = *m_impl;
+    impl.pairs.reserve(kWorldPairRoom);
+    impl.triggerEvents.reserve(kWorldPairRoom);
+    impl.exitStack.resize(1);
+    impl.exitStack[0].reserve(kPairListRoom);
+    impl.overlapScratch.reserve(kQueryRoom);
+    impl.overlapBodies.reserve(kQueryRoom);
+}
 
 PhysicsWorld::~PhysicsWorld() {
     // A batch in flight reads the world: it ends first (its failure has nowhere to go now).
@@ -1571,7 +1640,10 @@ void PhysicsWorld::Add(Collider& collider) {
         index = static_cast<int32_t>(impl.bodies.size());
         impl.bodies.push_back(nullptr);
     }
-    impl.bodies[index] = impl.TakeBody();
+    const bool returning = collider.m_leftWorld.Get() == this;
+    if (returning) --impl.leftColliders;
+    collider.m_leftWorld.Reset();
+    impl.bodies[index] = impl.TakeBody(returning);
     Body& body = *impl.bodies[index];
     body.collider = &collider;
     body.liveCollider = &collider;
@@ -1628,6 +1700,8 @@ void PhysicsWorld::Remove(Collider& collider) {
     impl.freeBodies.push_back(index);
     collider.m_bodyIndex = -1;
     collider.m_world.Reset();
+    collider.m_leftWorld = this;
+    ++impl.leftColliders;
     --impl.liveCount;
     impl.Changed();
 
@@ -1643,6 +1717,16 @@ void PhysicsWorld::Remove(Collider& collider) {
     ++impl.exitDepth;
     for (const TriggerPair& p : exits)
         if (p.entered) impl.DeliverPair(TriggerCall::Exit, p.trigger, p.other);
+}
+
+void PhysicsWorld::ReserveRecords(int count) {
+    if (count <= 0) return;
+    m_impl->CompleteBatches();  // batches read the records
+    m_impl->ReserveRecords(static_cast<size_t>(count));
+}
+
+void PhysicsWorld::ForgetLeft() {
+    if (m_impl->leftColliders > 0) --m_impl->leftColliders;
 }
 
 void PhysicsWorld::Forget(Collider& collider) {

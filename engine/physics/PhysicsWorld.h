@@ -49,6 +49,12 @@ public:
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
+    // Readies `count` more records, with room in their lists, for colliders that come back after
+    // leaving (only those use them, first, and the records go back to the reserve when they leave
+    // again): as many more of them than the world ever held at once can then join without
+    // allocating. Pools call it as they fill, for the colliders of each instance they park. No more
+    // are kept ready than there are colliders out of the world that may come back.
+    void ReserveRecords(int count);
     // A collider being deleted while still in the world (its object torn down without a disable):
     // the world stops reading it at once, and treats its body as one whose collider is gone.
     void Forget(Collider& collider);
@@ -95,6 +101,8 @@ private:
     friend class RigidBody;
     friend class Collider;
     void Relink(RigidBody& body);
+    // A collider that left the world alive is being deleted: it will not come back.
+    void ForgetLeft();
     // The collider's shape fields changed: rebuilt at the next sync.
     void NoteShapeChanged(Collider& collider);
 

@@ -198,6 +198,7 @@ TEST_F(RaycastBatchTest, TheWorldFinishesABatchBeforeItChangesOrSteps) {
          }},
         {"a physics step", [&] { runtime.StepFrames(2, 0.05); }},
         {"a collider leaving", [&] { box->SetEnabled(false); }},
+        {"records readied", [&] { PhysicsWorld::Get()->ReserveRecords(64); }},
     };
     for (const Change& change : changes) {
         box->SetEnabled(true);

@@ -4,6 +4,8 @@
 
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/frame/activation/ActivationExtensions.h"
 #include "game/frame/core/DebugLogWrapper.h"
 #include "game/frame/pools/PooledObject.h"
@@ -13,6 +15,16 @@ VX_REGISTER_COMPONENT(PoolManager);
 namespace {
 
 const std::string c_prefix = "[POOLING] ";
+
+// The physics world readies a record for each collider of an instance just woken and parked, so
+// the frame the instance is taken, with more colliders in play than ever before, allocates none.
+void ReservePhysicsRecords(const engine::GameObject& instance) {
+    engine::PhysicsWorld* world = engine::PhysicsWorld::TryGet();
+    if (!world) return;
+    std::vector<engine::Collider*> colliders;
+    instance.GetComponentsInChildren(colliders, true);
+    world->ReserveRecords(static_cast<int>(colliders.size()));
+}
 
 bool Exists(const engine::Handle<engine::GameObject>& handle) {
     engine::GameObject* object = handle.Get();
@@ -90,6 +102,7 @@ void PoolManager::MakeFreeInstance(const PoolTemplate& prefab, int32_t key, Pool
     engine::GameObject* copy = MakeInstance(prefab, key, pool, &GetGameObject());
     if (!copy) return;
     WakeParked(*copy);
+    ReservePhysicsRecords(*copy);
     copy->GetComponent<PooledObject>()->SetInPool(true);
     pool.m_poolItems.emplace_back(copy);
     pool.m_poolItemsAll.emplace_back(copy);
