@@ -35,11 +35,13 @@ void TopBarInfoDisplayer::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_continueButton", m_continueButton);
 }
 
-void TopBarInfoDisplayer::Start() {
-    if (m_subscribed) return;
-    m_subscribed = true;
+// Everything a display needs to show its first line is made here, as its pool fills, not on the
+// frame the line shows: the button links, and the portrait quad's own material that a texture
+// line draws with.
+void TopBarInfoDisplayer::Awake() {
     if (UISelectable* b = m_seeMoreButton.Get()) b->OnClick.Subscribe(this, &TopBarInfoDisplayer::ClickSeeMore);
     if (UISelectable* b = m_continueButton.Get()) b->OnClick.Subscribe(this, &TopBarInfoDisplayer::Continue);
+    if (engine::Renderer* quad = m_quadRenderer.Get()) quad->GetMaterial();
 }
 
 void TopBarInfoDisplayer::OnDestroy() {

@@ -23,7 +23,7 @@ class UISelectable;
 class TopBarInfoDisplayer : public engine::Component {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
-    void Start() override;
+    void Awake() override;
     void OnDestroy() override;
     void Update() override;
 
@@ -58,5 +58,4 @@ private:
     // The line waiting out the re-show pause, and the game seconds left of it.
     TopBarRequestPtr m_pendingReshow;
     float m_reshowRemaining = 0.0f;
-    bool m_subscribed = false;
 };

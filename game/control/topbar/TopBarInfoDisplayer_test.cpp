@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/render/Material.h"
+#include "game/interface/interaction/UISelectable.h"
 #include "game/control/topbar/testing/TopBarTestWorld.h"
 
 namespace {
@@ -87,6 +88,39 @@ TEST_F(TopBarDisplayTest, APendingReshowIsDroppedBySetUpAndRemove) {
             EXPECT_TRUE(pilot->speaking) << "one mark for the shown line, none left by the stale one";
             display->Remove();
         }
+    }
+}
+
+// A display parked by its pool has everything its first line needs, made as the pool filled: its
+// button links and its portrait's own material. Taken, shown, returned and taken again, it reads
+// as new: one link per button, and its continue button presses only the line it shows now.
+TEST(TopBarPooledDisplayTest, AParkedDisplayIsReadyForItsFirstLineAndReadsAsNewWhenTakenAgain) {
+    TopBarTestWorld w;
+    auto* pilot = w.AddSpeaker("Pilot", &w.portraitA);
+    engine::GameObject* buttonObject = w.runtime.CreateGameObject("ContinueButton", w.scene);
+    buttonObject->GetTransform().SetParent(&w.speechTemplate->GetTransform());
+    auto* templateDisplay = w.speechTemplate->GetComponent<TopBarInfoDisplayer>();
+    templateDisplay->m_continueButton = engine::Handle<UISelectable>(buttonObject->AddComponent<UISelectable>());
+    PoolManager* pools = PoolManager::Instance();
+    pools->PoolPrefab(w.queue->m_speechPrefab, 1);
+    engine::GameObject& poolRoot = pools->GetGameObject();
+    const auto* parked = poolRoot.GetChild(poolRoot.GetChildCount() - 1)->GetComponent<TopBarInfoDisplayer>();
+    ASSERT_NE(parked, nullptr);
+    ASSERT_NE(parked, templateDisplay);
+    EXPECT_TRUE(parked->m_quadRenderer->HasMaterialInstance()) << "the portrait owns its material already";
+    EXPECT_EQ(parked->m_continueButton->OnClick.Count(), 1u) << "the continue button is linked already";
+
+    for (const char* text : {"first", "second"}) {
+        auto line = w.Line(pilot, text, 0.0f, true);
+        w.queue->RegisterRequest(line);
+        w.Run(0.1);
+        TopBarInfoDisplayer* shown = w.Display();
+        ASSERT_EQ(shown, parked) << text << ": the parked display is taken";
+        EXPECT_EQ(shown->m_continueButton->OnClick.Count(), 1u) << text;
+        shown->m_continueButton->DoOnClick();
+        EXPECT_TRUE(line->IsButtonPressed()) << text;
+        w.Run(0.1);
+        EXPECT_EQ(w.Display(), nullptr) << text << ": the pressed line left and its display went back";
     }
 }
 

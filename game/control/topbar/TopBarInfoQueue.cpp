@@ -25,7 +25,16 @@ float QueueStep() {
 }
 }  // namespace
 
-void TopBarInfoQueue::Awake() { QuickFindSingleton(this); }
+namespace {
+// Room for the lines a busy mission has waiting at once, so queueing one seldom grows the lists.
+constexpr size_t c_expectedQueued = 32;
+}  // namespace
+
+void TopBarInfoQueue::Awake() {
+    QuickFindSingleton(this);
+    m_currentQueue.reserve(c_expectedQueued);
+    m_leaving.reserve(c_expectedQueued);
+}
 
 void TopBarInfoQueue::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_location", m_location);
@@ -92,7 +101,13 @@ void TopBarInfoQueue::Update() {
 
     // The choice reads the timers as the last frame left them.
     TopBarActive* best = nullptr;
-    std::vector<TopBarRequestPtr> leaving;
+    std::vector<TopBarRequestPtr>& leaving = m_leaving;
+    // Emptied as the update ends: between updates nothing here holds a request that left, as its
+    // owner may reuse it once nobody else does.
+    struct EmptyOnExit {
+        std::vector<TopBarRequestPtr>& list;
+        ~EmptyOnExit() { list.clear(); }
+    } emptyOnExit{leaving};
     for (TopBarActive& entry : m_currentQueue) {
         const TopBarRequest& r = *entry.m_linkedRequest;
         if (IsEligible(entry) && (!best || r.m_priority > best->m_linkedRequest->m_priority)) best = &entry;

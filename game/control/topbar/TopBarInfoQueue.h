@@ -84,6 +84,8 @@ private:
     engine::GameObject* CurrentLocation() const;
 
     std::vector<TopBarActive> m_currentQueue;
+    // The requests leaving the queue during one update; empty between updates, kept for its room.
+    std::vector<TopBarRequestPtr> m_leaving;
     TopBarRequestPtr m_currentlyShownRequest;
     engine::Handle<TopBarInfoDisplayer> m_currentlySpawnedDisplay;
     const PoolTemplate* m_currentlySpawnedDisplayType = nullptr;

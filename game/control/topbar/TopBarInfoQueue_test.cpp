@@ -93,6 +93,22 @@ TEST_F(TopBarQueueTest, AContinueLineWaitsForTheButtonAndLeavesTheFrameAfterIt) 
     EXPECT_FALSE(pilot->speaking);
 }
 
+TEST_F(TopBarQueueTest, ALineThatExpiredIsQueuedAndShownAgainWhenItsOwnerReusesIt) {
+    auto* pilot = w.AddSpeaker("Pilot", &w.portraitA);
+    auto line = w.Line(pilot, "again");
+    line->m_expiryTime = 2.0f;
+    for (int use = 0; use < 2; ++use) {
+        w.queue->RegisterRequest(line);
+        w.Run(1.0);
+        EXPECT_TRUE(w.queue->IsQueued(line)) << "use " << use;
+        EXPECT_EQ(w.Shown(), u"again") << "use " << use;
+        w.Run(1.5);
+        EXPECT_FALSE(w.queue->IsQueued(line)) << "use " << use << ": it left on expiry";
+        EXPECT_EQ(w.queue->GetCurrentlyShownRequest(), nullptr);
+        EXPECT_EQ(line.use_count(), 1) << "use " << use << ": nothing but its owner holds it";
+    }
+}
+
 TEST_F(TopBarQueueTest, TheMinimumPriorityHoldsSpeechButNotCutsceneLines) {
     auto* pilot = w.AddSpeaker("Pilot", &w.portraitA);
     w.queue->SetMinimumPriority(2048);

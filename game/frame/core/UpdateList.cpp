@@ -67,7 +67,15 @@ UpdateList::ManualUpdateable::~ManualUpdateable() {
                 if (pass->entries[i] == this) pass->entries[i] = nullptr;
 }
 
-UpdateList::UpdateListSet::UpdateListSet() { LiveSets().push_back(this); }
+UpdateList::UpdateListSet::UpdateListSet() {
+    // Room for as many members as the slot table takes before it first grows: a small set (the
+    // shots in flight, say) then never grows in play when its few members come and go.
+    constexpr size_t c_firstRoom = 8;
+    m_members.reserve(c_firstRoom);
+    m_memberSlots.reserve(c_firstRoom);
+    m_freeSlots.reserve(c_firstRoom);
+    LiveSets().push_back(this);
+}
 
 UpdateList::UpdateListSet::~UpdateListSet() {
     if (s_pass) {  // a pass of this set in progress goes on without it

@@ -1,5 +1,7 @@
 #include "game/ship/systems/SystemStatusIcon.h"
 
+#include <algorithm>
+
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/sprites/Sprite.h"
@@ -26,6 +28,13 @@ void SystemStatusIcon::VisitFields(engine::FieldVisitor& v) {
 }
 
 void SystemStatusIcon::Awake() {
+    // The shown names take any of the icon names without growing when the status changes in play.
+    size_t longest = 0;
+    for (const std::string* name :
+         {&m_disabledIconName, &m_OKIconName, &m_alertIconName, &m_repairAlertIconName, &m_powerAlertIconName})
+        longest = std::max(longest, name->size());
+    m_shownMainIcon.reserve(longest);
+    m_shownAlertIcon.reserve(longest);
     ShipSystems* ship = m_shipSystems.Get();
     ShipReactor* reactor = ship ? ship->GetShipReactor() : nullptr;
     if (!reactor) return;
