@@ -76,6 +76,11 @@ public:
 
     // Children in sibling order.
     size_t GetChildCount() const { return m_children.size(); }
+    // Room for `count` children, made ahead: objects moved under this one up to that many then
+    // take no memory.
+    void ReserveChildren(size_t count) {
+        if (m_children.capacity() < count) m_children.reserve(count);
+    }
     GameObject* GetChild(size_t index) const { return m_children[index].get(); }
     GameObject* GetParent() const { return m_parent; }
     // Visits this object and its descendants depth-first, inactive ones included.

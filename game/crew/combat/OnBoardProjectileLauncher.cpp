@@ -60,6 +60,7 @@ OnBoardProjectile* OnBoardProjectileLauncher::Launch(const OnBoardProjectileType
     } else if (ShipSystems* ship = PositionConverter::GetShipSystems()) {
         parent = ship->GetLooseItemsTransform();
     }
+    if (parent) pools->MakeRoomUnder(parent->GetGameObject(), prefab);
     object->GetTransform().SetParent(parent, true);
     object->GetTransform().SetPosition(worldPosition);
     OnBoardProjectile* shot = object->GetComponent<OnBoardProjectile>();

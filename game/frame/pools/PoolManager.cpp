@@ -138,6 +138,10 @@ int32_t PoolManager::GetPoolCount(const PoolTemplate& prefab) const {
     return static_cast<int32_t>(std::count_if(pool->m_poolItems.begin(), pool->m_poolItems.end(), Exists));
 }
 
+void PoolManager::MakeRoomUnder(engine::GameObject& parent, const PoolTemplate& prefab) const {
+    parent.ReserveChildren(parent.GetChildCount() + static_cast<size_t>(GetPoolCount(prefab)));
+}
+
 int32_t PoolManager::GetAllCount(const PoolTemplate& prefab) const {
     const Pool* pool = GetPool(prefab.GetInstanceID());
     if (!pool) return 0;

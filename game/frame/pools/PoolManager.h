@@ -43,6 +43,10 @@ public:
     void PoolPrefabAdditional(const PoolTemplate& prefab, int32_t count);
     // Free instances of the template's pool; 0 without a pool.
     int32_t GetPoolCount(const PoolTemplate& prefab) const;
+    // Room under `parent` for every free instance of the template's pool as well as its children
+    // now: a user that moves the instances it takes under one object then never grows its list
+    // of children in play, however many it has out at once.
+    void MakeRoomUnder(engine::GameObject& parent, const PoolTemplate& prefab) const;
 
     // The oldest free instance (a new one when none is free), activated, under "LocalScenePool".
     engine::GameObject* GetFromPool(const PoolTemplate& prefab, int32_t prefabInstanceId);

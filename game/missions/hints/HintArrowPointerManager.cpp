@@ -58,6 +58,7 @@ void HintArrowPointerManager::RegisterPointer(const PointerHint& hint) {
         pools && prefab.IsSet() ? pools->GetFromPoolNoReparent(prefab, left ? m_arrowLeftKey : m_arrowKey) : nullptr;
     if (!arrow) return;
     // Arrows are interface objects: they live under the manager, on the interface camera.
+    pools->MakeRoomUnder(GetGameObject(), prefab);
     arrow->GetTransform().SetParent(&GetTransform(), false);
     arrow->SetLayer(GetGameObject().GetLayer());
     if (HintArrowPointer* pointer = arrow->GetComponent<HintArrowPointer>()) pointer->SetUp(hint);
