@@ -1,7 +1,9 @@
 #include "game/control/panels/InMissionXPGainedOverlay.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/content/FieldVisitor.h"
 #include "engine/core/GameObject.h"
@@ -36,6 +38,12 @@ public:
         return entry.text;
     }
 
+    // The text names the runtime's labels show, noted as they wake: what a text is made ahead for.
+    void NoteName(const std::string& name) {
+        if (std::find(m_names.begin(), m_names.end(), name) == m_names.end()) m_names.push_back(name);
+    }
+    const std::vector<std::string>& Names() const { return m_names; }
+
     static ProcessedStringPtr Build(const PreProcessedStringPtr& named, int amount) {
         const std::string digits = std::to_string(amount);
         return named->GetProcessed({ProcessedString::Make(std::u16string(digits.begin(), digits.end()))});
@@ -49,7 +57,19 @@ private:
     };
     std::array<Entry, 4> m_entries;
     size_t m_next = 0;
+    std::vector<std::string> m_names;
 };
+
+// Rounded as the experience itself is credited: to the nearest, ties to even.
+int CreditedAmount(int xpAmt) {
+    const float credited = static_cast<float>(xpAmt) * MissionExperienceServices::Get().GetCurrentXPMultiplier();
+    return engine::Mathf::RoundToIntHalfEven(credited);
+}
+
+PreProcessedStringPtr NamedText(const std::string& name) {
+    const LanguageCatalogue* catalogue = LanguageCatalogue::Instance();
+    return catalogue ? catalogue->GetNamedText(name) : PreProcessedString::Missing();
+}
 
 }  // namespace
 
@@ -60,16 +80,12 @@ void InMissionXPGainedOverlay::VisitFields(engine::FieldVisitor& v) {
 }
 
 void InMissionXPGainedOverlay::Setup(int xpAmt, const engine::Vector3& shipLocalPosition, engine::Transform* parent) {
-    // Rounded as the experience itself is credited: to the nearest, ties to even.
-    const float credited = static_cast<float>(xpAmt) * MissionExperienceServices::Get().GetCurrentXPMultiplier();
-    m_shownAmount = engine::Mathf::RoundToIntHalfEven(credited);
+    m_shownAmount = CreditedAmount(xpAmt);
     m_timeAlive = 0.0f;
     m_localPosition = shipLocalPosition;
     m_parent = parent;
     if (TextSetter* text = m_text.Get()) {
-        const LanguageCatalogue* catalogue = LanguageCatalogue::Instance();
-        const PreProcessedStringPtr named =
-            catalogue ? catalogue->GetNamedText(m_namedText) : PreProcessedString::Missing();
+        const PreProcessedStringPtr named = NamedText(m_namedText);
         engine::RuntimeServices* services = engine::RuntimeServices::Current();
         text->SetText(services ? services->Get<KeptLabelTexts>().Text(named, m_shownAmount)
                                : KeptLabelTexts::Build(named, m_shownAmount));
@@ -78,7 +94,16 @@ void InMissionXPGainedOverlay::Setup(int xpAmt, const engine::Vector3& shipLocal
 }
 
 void InMissionXPGainedOverlay::Awake() {
-    if (engine::RuntimeServices* services = engine::RuntimeServices::Current()) services->Get<KeptLabelTexts>();
+    if (engine::RuntimeServices* services = engine::RuntimeServices::Current())
+        services->Get<KeptLabelTexts>().NoteName(m_namedText);
+}
+
+void InMissionXPGainedOverlay::PrepareText(int xpAmt) {
+    engine::RuntimeServices* services = engine::RuntimeServices::Current();
+    if (!services) return;
+    KeptLabelTexts& texts = services->Get<KeptLabelTexts>();
+    const int amount = CreditedAmount(xpAmt);
+    for (const std::string& name : texts.Names()) texts.Text(NamedText(name), amount);
 }
 
 void InMissionXPGainedOverlay::Update() { Tick(static_cast<float>(engine::Time::DeltaTime())); }

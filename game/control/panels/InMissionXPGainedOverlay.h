@@ -18,6 +18,9 @@ public:
     void Update() override;
 
     void Setup(int xpAmt, const engine::Vector3& shipLocalPosition, engine::Transform* parent) override;
+    // Makes ahead the text the runtime's labels would show for `xpAmt` now (for each text name the
+    // woken labels use), so the label shown at a boarder's death builds nothing.
+    static void PrepareText(int xpAmt);
     // The amount shown by the last set-up.
     int GetShownAmount() const { return m_shownAmount; }
     // One frame of its life: follows its point, and goes back to the pool once past its delay.

@@ -118,6 +118,10 @@ TEST_F(XPGainedOverlayTest, TheShippedLabelReadsTheAmountInEnglish) {
     catalogue->SetLanguage("ja", nullptr);
     overlay->Setup(10, {}, nullptr);
     EXPECT_EQ(mesh->GetBasicString(), u"+15 経験値");
+    // A text made ahead, as a boarder arrives, is the credited amount's in the language of then.
+    InMissionXPGainedOverlay::PrepareText(14);
+    overlay->Setup(14, {}, nullptr);
+    EXPECT_EQ(mesh->GetBasicString(), u"+21 経験値");
 
     // Labels share what they lately showed: each still reads its own amount in the language of the
     // moment, also once more amounts came by than are kept.

@@ -5,6 +5,7 @@
 #include "game/control/services/MissionSceneParts.h"
 #include "game/frame/achievements/AchievementSystem.h"
 #include "game/frame/persistence/SaveData.h"
+#include "game/control/panels/InMissionXPGainedOverlay.h"
 #include "game/control/services/MissionExperienceServices.h"
 
 VX_REGISTER_COMPONENT(MissionEnemyBoarderServices);
@@ -21,6 +22,8 @@ void MissionEnemyBoarderServices::AddUserStatistic(const std::string& name, int 
 void MissionEnemyBoarderServices::SetMusicTrigger(const std::string& trigger, bool raised) {
     MissionMusicServices::Get().SetMusicTrigger(trigger, raised);
 }
+
+void MissionEnemyBoarderServices::PrepareExperienceLabel(int amount) { InMissionXPGainedOverlay::PrepareText(amount); }
 
 void MissionEnemyBoarderServices::ModifyCurrentXP(int amount) {
     m_missionXP += amount;

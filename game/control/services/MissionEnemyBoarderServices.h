@@ -12,6 +12,7 @@ public:
     bool IsCasualCampaign() const override;
     // Kept here as earned and passed to the mission's experience, which credits it multiplied.
     void ModifyCurrentXP(int amount) override;
+    void PrepareExperienceLabel(int amount) override;
     void AddUserStatistic(const std::string& name, int amount) override;
     void SetMusicTrigger(const std::string& trigger, bool raised) override;
 

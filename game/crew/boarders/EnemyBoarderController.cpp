@@ -54,8 +54,10 @@ void EnemyBoarderController::Awake() {
     if (!health) health = GetGameObject().GetComponent<CharacterHealthState>();
     if (health) m_deadSubscription = health->OnDead.Subscribe(this, &EnemyBoarderController::DoDead);
     m_orXpGainOverlay = m_xpGainOverlay.GetInstanceID();
+    EnemyBoarderServices& services = EnemyBoarderServices::Get();
     if (const engine::Component* influencer = m_balanceInfluencer.Get())
-        EnemyBoarderServices::Get().SetBalanceInfluencerValue(influencer, 1.0f);
+        services.SetBalanceInfluencerValue(influencer, 1.0f);
+    if (m_xpGainedOnDeath != 0) services.PrepareExperienceLabel(m_xpGainedOnDeath);
     ReserveInstructionMemory(1);
     m_reservedInstructionMemory = true;
 }

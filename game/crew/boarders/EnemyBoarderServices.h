@@ -35,6 +35,9 @@ public:
     virtual bool IsCasualCampaign() const { return false; }
     // Experience and statistics of a boarder's death.
     virtual void ModifyCurrentXP(int amount) {}
+    // A boarder arrives that will be worth `amount` when it dies: what shows that amount over it
+    // is made now, not in the frame it falls.
+    virtual void PrepareExperienceLabel(int amount) {}
     virtual void AddUserStatistic(const std::string& name, int amount) {}
     // The boarder's weight in the dynamic difficulty: 1 while it lives, 0 once it is dead.
     virtual void SetBalanceInfluencerValue(const engine::Component* influencer, float value) {}

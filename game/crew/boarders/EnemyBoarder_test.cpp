@@ -608,6 +608,7 @@ namespace {
 class RewardServices : public EnemyBoarderServices {
 public:
     void ModifyCurrentXP(int amount) override { xp += amount; }
+    void PrepareExperienceLabel(int amount) override { prepared.push_back(amount); }
     void AddUserStatistic(const std::string& name, int amount) override {
         if (name == "BoardersKilled") killed += amount;
     }
@@ -616,6 +617,7 @@ public:
     }
     void SetMusicTrigger(const std::string& trigger, bool raised) override { music[trigger] += raised ? 1 : -1; }
     int xp = 0;
+    std::vector<int> prepared;
     int killed = 0;
     std::vector<std::pair<const engine::Component*, float>> influence;
     std::map<std::string, int> music;
@@ -682,6 +684,18 @@ TEST_F(BoarderDeathTest, ABoarderWithoutInfluencerOrMusicAsksForNeither) {
     fighter->health->InstantIncapacitate(true);
     EXPECT_TRUE(services.influence.empty());
     EXPECT_TRUE(services.music.empty());
+}
+
+// Its label's text is made as the boarder arrives, wired as content wires it before it wakes.
+TEST_F(BoarderDeathTest, ABoarderWorthExperienceHasItsLabelMadeAheadAsItWakes) {
+    for (const int xp : {15, 0}) {
+        Fighter& f = w.Make("Android" + std::to_string(xp), {0, 0, 0}, Team::EnemyTeam);
+        f.object->SetActive(false);
+        f.object->AddComponent<EnemyAndroidBoarderController>()->m_xpGainedOnDeath = xp;
+        services.prepared.clear();
+        f.object->SetActive(true);
+        EXPECT_EQ(services.prepared, xp ? std::vector<int>{xp} : std::vector<int>{}) << xp;
+    }
 }
 
 TEST_F(BoarderDeathTest, ABoarderWorthNoExperienceAddsNone) {

@@ -25,7 +25,11 @@ void OnBoardFireDamageCollider::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_maxDistance", m_maxDistance);
 }
 
-void OnBoardFireDamageCollider::OnEnable() { UpdateList::RegisterUpdate(this); }
+void OnBoardFireDamageCollider::OnEnable() {
+    UpdateList::RegisterUpdate(this);
+    // Room for a crowd in the flames, made as the pool wakes the fire rather than as they walk in.
+    if (m_currentlyBurning.capacity() < c_burningRoom) m_currentlyBurning.reserve(c_burningRoom);
+}
 
 void OnBoardFireDamageCollider::OnDisable() {
     UpdateList::DeregisterUpdate(this);

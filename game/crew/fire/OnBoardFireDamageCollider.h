@@ -35,5 +35,6 @@ public:
     float m_damageMultiplier = 1.0f;
     float m_minDistance = 0.75f;
     float m_maxDistance = 2.0f;
+    static constexpr size_t c_burningRoom = 8;
     std::vector<engine::Handle<CharacterAvatar>> m_currentlyBurning;
 };

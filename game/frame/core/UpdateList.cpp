@@ -34,16 +34,28 @@ struct PassInProgress {
 };
 PassInProgress* s_pass = nullptr;
 
-// The room a set's copy is made in. Passes never nest in play, so one is enough to make changes
-// during passes allocate nothing once it has grown to the largest set.
-std::vector<UpdateList::ManualUpdateable*>& SpareArray() {
-    static std::vector<UpdateList::ManualUpdateable*> spare;
+// The room a set's copy is made in, lent to the set while a pass walks its own array. Passes
+// never nest in play, so one is enough to make changes during passes allocate nothing once it has
+// grown to the largest set.
+struct SpareRoom {
+    std::vector<UpdateList::ManualUpdateable*> array;
+    bool lent = false;
+};
+
+SpareRoom& Spare() {
+    static SpareRoom spare;
     return spare;
 }
 
+std::vector<UpdateList::ManualUpdateable*> LendSpare() {
+    Spare().lent = true;
+    return std::move(Spare().array);
+}
+
 void KeepAsSpare(std::vector<UpdateList::ManualUpdateable*>&& array) {
-    std::vector<UpdateList::ManualUpdateable*>& spare = SpareArray();
-    if (array.capacity() > spare.capacity()) spare = std::move(array);
+    SpareRoom& spare = Spare();
+    if (array.capacity() > spare.array.capacity()) spare.array = std::move(array);
+    spare.lent = false;
 }
 
 [[gnu::always_inline]] inline void Tick(UpdateList::ManualUpdateable* mu) {
@@ -99,7 +111,7 @@ void UpdateList::UpdateListSet::DetachFromPass() {
             owner = pass;
         }
     if (!owner) return;
-    std::vector<ManualUpdateable*> copy = std::move(SpareArray());
+    std::vector<ManualUpdateable*> copy = LendSpare();
     copy.assign(m_members.begin(), m_members.end());
     m_members.swap(copy);
     owner->walked = std::move(copy);  // the walked array itself: its entries stay where they are
@@ -122,8 +134,9 @@ void UpdateList::UpdateListSet::Add(ManualUpdateable* mu) {
         // Free slots never outnumber the slots handed out, nor those the members' room: leaving
         // then never grows the free list.
         if (m_freeSlots.capacity() < m_members.capacity()) m_freeSlots.reserve(m_members.capacity());
-        // Nor does the copy a change during a pass makes.
-        if (SpareArray().capacity() < m_members.capacity()) SpareArray().reserve(m_members.capacity());
+        // Nor does the copy a change during a pass makes (while lent, the spare comes back after).
+        SpareRoom& spare = Spare();
+        if (!spare.lent && spare.array.capacity() < m_members.capacity()) spare.array.reserve(m_members.capacity());
     }
     m_updateListCheck.Insert(mu, slot);
     if (mu) ++mu->m_setMemberships;
@@ -179,7 +192,7 @@ UpdateList::Sets& UpdateList::s_sets() {
     // Created once, with the cache, and kept for the whole run.
     static UpdateListSet sets[6];
     static Sets s{&sets[0], &sets[1], &sets[2], &sets[3], &sets[4], &sets[5]};
-    (void)SpareArray();
+    (void)Spare();
     return s;
 }
 

@@ -139,7 +139,8 @@ int32_t PoolManager::GetPoolCount(const PoolTemplate& prefab) const {
 }
 
 void PoolManager::MakeRoomUnder(engine::GameObject& parent, const PoolTemplate& prefab) const {
-    parent.ReserveChildren(parent.GetChildCount() + static_cast<size_t>(GetPoolCount(prefab)));
+    // Twice that, so a pool that grows or other children joining do not make it grow in small steps.
+    parent.ReserveChildren(2 * (parent.GetChildCount() + static_cast<size_t>(GetPoolCount(prefab))));
 }
 
 int32_t PoolManager::GetAllCount(const PoolTemplate& prefab) const {
