@@ -16,7 +16,7 @@ VX_REGISTER_COMPONENT(OnBoardFireDamageCollider);
 
 // Room for the crew fighting the fire from the start, made with the fire (pooled ones before
 // play): a list grown as characters first walk in would allocate in the middle of play.
-OnBoardFireDamageCollider::OnBoardFireDamageCollider() { m_currentlyBurning.reserve(8); }
+OnBoardFireDamageCollider::OnBoardFireDamageCollider() { m_currentlyBurning.reserve(c_burningRoom); }
 
 void OnBoardFireDamageCollider::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_fire", m_fire);
@@ -25,11 +25,7 @@ void OnBoardFireDamageCollider::VisitFields(engine::FieldVisitor& v) {
     engine::Field(v, "m_maxDistance", m_maxDistance);
 }
 
-void OnBoardFireDamageCollider::OnEnable() {
-    UpdateList::RegisterUpdate(this);
-    // Room for a crowd in the flames, made as the pool wakes the fire rather than as they walk in.
-    if (m_currentlyBurning.capacity() < c_burningRoom) m_currentlyBurning.reserve(c_burningRoom);
-}
+void OnBoardFireDamageCollider::OnEnable() { UpdateList::RegisterUpdate(this); }
 
 void OnBoardFireDamageCollider::OnDisable() {
     UpdateList::DeregisterUpdate(this);

@@ -35,6 +35,7 @@ public:
     float m_damageMultiplier = 1.0f;
     float m_minDistance = 0.75f;
     float m_maxDistance = 2.0f;
-    static constexpr size_t c_burningRoom = 8;
+    // Room for a crowd in the flames: the busiest fights measured put more than eight in one fire.
+    static constexpr size_t c_burningRoom = 16;
     std::vector<engine::Handle<CharacterAvatar>> m_currentlyBurning;
 };
