@@ -116,7 +116,10 @@ public:
     // takes no memory beyond what a handler itself needs.
     void Reserve(std::size_t handlers) {
         if (!m_state) m_state = std::make_shared<State>();
-        if (m_state->entries.capacity() < handlers) m_state->entries.reserve(handlers);
+        // During a dispatch subscriptions wait in `pending`, and `entries` must not move under
+        // the running handler.
+        std::vector<Entry>& list = m_state->dispatchDepth > 0 ? m_state->pending : m_state->entries;
+        if (list.capacity() < handlers) list.reserve(handlers);
     }
 
     std::size_t Count() const {

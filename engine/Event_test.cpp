@@ -165,6 +165,19 @@ protected:
     }
 };
 
+// Room asked for from inside a handler must not move the handler that is running.
+TEST_F(EventDispatchTest, RoomAskedForDuringDispatchLeavesTheRunningHandlersInPlace) {
+    event.Subscribe([this] {
+        event.Reserve(64);
+        log.push_back("reserving");
+    });
+    event.Subscribe(Note("second"));
+    event.Invoke();
+    event.Subscribe(Note("third"));
+    event.Invoke();
+    EXPECT_EQ(log, (Log{"reserving", "second", "reserving", "second", "third"}));
+}
+
 TEST_F(EventDispatchTest, HandlerSubscribedDuringDispatchRunsFromTheNextInvoke) {
     bool added = false;
     event.Subscribe([&] {

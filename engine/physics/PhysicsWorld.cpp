@@ -1640,8 +1640,12 @@ void PhysicsWorld::Add(Collider& collider) {
         index = static_cast<int32_t>(impl.bodies.size());
         impl.bodies.push_back(nullptr);
     }
-    const bool returning = collider.m_leftWorld.Get() == this;
-    if (returning) --impl.leftColliders;
+    PhysicsWorld* left = collider.m_leftWorld.Get();
+    const bool returning = left == this;
+    if (returning)
+        --impl.leftColliders;
+    else if (left)
+        left->ForgetLeft();  // it will not come back to the world it left
     collider.m_leftWorld.Reset();
     impl.bodies[index] = impl.TakeBody(returning);
     Body& body = *impl.bodies[index];

@@ -46,7 +46,6 @@ void* InstructionMemory::Allocate(std::size_t bytes) {
     const std::size_t blockBytes = sizeClass * c_granule;
     FreeBlock* block = m_freeLists[sizeClass];
     if (!block) {
-        ++m_blocksMade[sizeClass];
         void* made = ::operator new(blockBytes);
         KeepReachable(made);
         return made;
@@ -72,8 +71,10 @@ void InstructionMemory::ReserveBlocks(std::size_t bytes, int count) {
     const std::size_t sizeClass = SizeClass(bytes);
     if (sizeClass >= m_freeLists.size()) return;  // made from the heap each time anyway
     m_blocksReserved[sizeClass] += count;
-    while (m_blocksMade[sizeClass] < m_blocksReserved[sizeClass]) {
-        ++m_blocksMade[sizeClass];
+    // Counted apart from the blocks made on demand: those are in use by others (of any type of
+    // this size), so they cannot stand for room kept.
+    while (m_blocksMadeForReserve[sizeClass] < m_blocksReserved[sizeClass]) {
+        ++m_blocksMadeForReserve[sizeClass];
         void* made = ::operator new(sizeClass* c_granule);
         KeepReachable(made);
         Release(made, bytes);

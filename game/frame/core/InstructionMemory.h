@@ -23,7 +23,8 @@ public:
 
     // Keeps blocks ready for `count` more (or, negative, fewer) instructions of type T alive at
     // once: a character keeps room for the one it needs when it falls, made at set-up rather than
-    // mid-fight. Blocks are made up to the most ever reserved and never freed.
+    // mid-fight. Blocks are made for reservations up to the most ever reserved, besides those made
+    // on demand, and never freed.
     template <class T>
     void Reserve(int count);
 
@@ -40,7 +41,7 @@ private:
     static std::size_t SizeClass(std::size_t bytes) { return bytes == 0 ? 1 : (bytes + c_granule - 1) / c_granule; }
 
     std::array<FreeBlock*, c_largestKept / c_granule + 1> m_freeLists{};
-    std::array<int, c_largestKept / c_granule + 1> m_blocksMade{};
+    std::array<int, c_largestKept / c_granule + 1> m_blocksMadeForReserve{};
     std::array<int, c_largestKept / c_granule + 1> m_blocksReserved{};
     std::size_t m_lastBlockBytes = 0;
 };

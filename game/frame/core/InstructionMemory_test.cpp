@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -102,6 +103,23 @@ TEST(InstructionMemoryTest, BlocksServeOnlyTheirOwnSizeAndOnlyOnceNobodyHoldsThe
     auto afterWatcher = MakeInstruction<SmallInstruction>(5);
     EXPECT_EQ(static_cast<const void*>(afterWatcher.get()), smallBlock);
     EXPECT_EQ(afterWatcher->m_limit, 5);
+}
+
+// Blocks made on demand are not room kept: a reservation made while others hold (or have held)
+// blocks of its size still makes blocks of its own. The size is one no other test uses.
+TEST(InstructionMemoryTest, ARoomKeptIsMadeBesidesTheBlocksMadeOnDemand) {
+    using Unusual = StatefulInstruction<1200>;
+    auto first = MakeInstruction<Unusual>(1);
+    auto second = MakeInstruction<Unusual>(2);
+    const std::vector<const void*> onDemand{first.get(), second.get()};
+    first.reset();
+    second.reset();
+    InstructionMemory::Get().Reserve<Unusual>(1);
+    auto kept = MakeInstruction<Unusual>(3);
+    EXPECT_EQ(std::count(onDemand.begin(), onDemand.end(), static_cast<const void*>(kept.get())), 0)
+        << "the reservation made a block of its own, handed out first";
+    EXPECT_EQ(kept->m_limit, 3);
+    InstructionMemory::Get().Reserve<Unusual>(-1);
 }
 
 // An instruction too big to keep a list for still works, from the heap.
