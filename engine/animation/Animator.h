@@ -257,10 +257,7 @@ private:
         std::vector<Pending> entries;
         size_t size = 0;
         Pending& Add() {
-            if (size == entries.size()) {
-                if (entries.capacity() == 0) entries.reserve(kRoom);
-                entries.emplace_back();
-            }
+            if (size == entries.size()) entries.emplace_back();
             return entries[size++];
         }
         void MakeRoom(size_t nameLength) {

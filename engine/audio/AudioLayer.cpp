@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
-#include <cstring>
 #include <iterator>
 #include <stdexcept>
 
@@ -66,15 +64,6 @@ const std::array<std::string, AudioEventTable::c_buses.size()>& BusNames() {
     return names;
 }
 
-int16_t LittleEndianSample(const uint8_t* p) {
-    int16_t v;
-    if constexpr (std::endian::native == std::endian::little)
-        std::memcpy(&v, p, sizeof v);
-    else
-        v = static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));
-    return v;
-}
-
 // A file's samples as floats in -1..1. Stereo files are heard as their middle; our voices are
 // mono and placed by the mixer. The scales are powers of two, so each value is exactly the sum
 // over the channels divided by 32768 per channel, whichever path converts it.
@@ -85,9 +74,8 @@ void DecodeSamples(const WavSampleView& wav, std::vector<float>& out) {
     size_t f = 0;
     if (wav.channels == 2) {
         for (; f < wav.frameCount; ++f)
-            samples[f] = (static_cast<float>(LittleEndianSample(in + 4 * f)) +
-                          static_cast<float>(LittleEndianSample(in + 4 * f + 2))) *
-                         (1.0f / 65536.0f);
+            samples[f] =
+                (static_cast<float>(wav.Sample(f, 0)) + static_cast<float>(wav.Sample(f, 1))) * (1.0f / 65536.0f);
         return;
     }
 #if defined(__SSE2__)
@@ -103,7 +91,7 @@ void DecodeSamples(const WavSampleView& wav, std::vector<float>& out) {
         _mm_storeu_ps(samples + f + 4, _mm_mul_ps(_mm_cvtepi32_ps(high), scale));
     }
 #endif
-    for (; f < wav.frameCount; ++f) samples[f] = static_cast<float>(LittleEndianSample(in + 2 * f)) * (1.0f / 32768.0f);
+    for (; f < wav.frameCount; ++f) samples[f] = static_cast<float>(wav.Sample(f, 0)) * (1.0f / 32768.0f);
 }
 
 // Orders the last-cue table by event record, then object id.

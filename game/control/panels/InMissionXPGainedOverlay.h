@@ -13,7 +13,7 @@ class TextSetter;
 class InMissionXPGainedOverlay : public IInMissionXPGainedOverlay {
 public:
     void VisitFields(engine::FieldVisitor& v) override;
-    // Woken when its pool fills: the runtime's kept label texts are made then, not at the first kill.
+    // Woken when its pool fills: notes its text name, for the texts made ahead as boarders arrive.
     void Awake() override;
     void Update() override;
 

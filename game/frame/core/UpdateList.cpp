@@ -80,8 +80,8 @@ UpdateList::ManualUpdateable::~ManualUpdateable() {
 }
 
 UpdateList::UpdateListSet::UpdateListSet() {
-    // Room for as many members as the slot table takes before it first grows: a small set (the
-    // shots in flight, say) then never grows in play when its few members come and go.
+    // Room for a few members from the start: a small set (the shots in flight, say) then never
+    // grows its lists in play when its few members come and go.
     constexpr size_t c_firstRoom = 8;
     m_members.reserve(c_firstRoom);
     m_memberSlots.reserve(c_firstRoom);
@@ -189,7 +189,7 @@ void UpdateList::UpdateListSet::DoUpdate() {
 }
 
 UpdateList::Sets& UpdateList::s_sets() {
-    // Created once, with the cache, and kept for the whole run.
+    // Created once, with the spare array, and kept for the whole run.
     static UpdateListSet sets[6];
     static Sets s{&sets[0], &sets[1], &sets[2], &sets[3], &sets[4], &sets[5]};
     (void)Spare();

@@ -79,17 +79,6 @@ PoolManager::Pool* PoolManager::GetPool(PooledObject* pooledObject) {
     return pool;
 }
 
-// A parked instance is switched on and off once as the pool fills, its hidden parts with it, so
-// its components wake (texts and sprites build their meshes) while the scene loads rather than on
-// the frame it is first taken or shows a part. Start waits until it is really taken; what OnEnable
-// sets up OnDisable takes down again.
-void PoolManager::WakeParked(engine::GameObject& instance) {
-    if (!GetGameObject().IsActiveInHierarchy()) return;
-    instance.SetActive(true);
-    Common::ActivationExtensions::WakeHiddenChildren(instance);
-    instance.SetActive(false);
-}
-
 engine::GameObject* PoolManager::MakeInstance(const PoolTemplate& prefab, int32_t key, const Pool& pool,
                                               engine::GameObject* parent) {
     engine::GameObject* copy = prefab.InstantiateInactive(parent);
@@ -101,7 +90,10 @@ engine::GameObject* PoolManager::MakeInstance(const PoolTemplate& prefab, int32_
 void PoolManager::MakeFreeInstance(const PoolTemplate& prefab, int32_t key, Pool& pool) {
     engine::GameObject* copy = MakeInstance(prefab, key, pool, &GetGameObject());
     if (!copy) return;
-    WakeParked(*copy);
+    // Switched on and off once, hidden parts with it, so its components wake (texts and sprites
+    // build their meshes) while the scene loads rather than when it is first taken or shows a
+    // part. Start waits until it is really taken; what OnEnable sets up OnDisable takes down.
+    Common::ActivationExtensions::WakeHidden(*copy);
     ReservePhysicsRecords(*copy);
     copy->GetComponent<PooledObject>()->SetInPool(true);
     pool.m_poolItems.emplace_back(copy);
@@ -139,8 +131,12 @@ int32_t PoolManager::GetPoolCount(const PoolTemplate& prefab) const {
 }
 
 void PoolManager::MakeRoomUnder(engine::GameObject& parent, const PoolTemplate& prefab) const {
-    // Twice that, so a pool that grows or other children joining do not make it grow in small steps.
-    parent.ReserveChildren(2 * (parent.GetChildCount() + static_cast<size_t>(GetPoolCount(prefab))));
+    // The free list's length, not a count of the instances still existing: taken at every shot,
+    // and a little room too many costs nothing. Twice that, so a pool that grows or other children
+    // joining do not make it grow in small steps.
+    const Pool* pool = GetPool(prefab.GetInstanceID());
+    const size_t free = pool ? pool->m_poolItems.size() : 0;
+    parent.ReserveChildren(2 * (parent.GetChildCount() + free));
 }
 
 int32_t PoolManager::GetAllCount(const PoolTemplate& prefab) const {
@@ -158,7 +154,7 @@ engine::GameObject* PoolManager::Take(const PoolTemplate& prefab, int32_t prefab
     }
     Pool& pool = m_poolDic[prefabInstanceId];
     engine::GameObject* instance = nullptr;
-    // Instances destroyed while parked (never woken, so never told) are passed over.
+    // Instances destroyed while parked and not yet dropped from the list are passed over.
     while (!instance && !pool.m_poolItems.empty()) {
         engine::Handle<engine::GameObject> oldest = pool.m_poolItems.front();
         pool.m_poolItems.pop_front();

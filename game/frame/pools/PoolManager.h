@@ -76,7 +76,6 @@ private:
     engine::GameObject* Take(const PoolTemplate& prefab, int32_t prefabInstanceId, bool reparent, bool activate);
     void Return(engine::GameObject* object, bool disable);
     void MakeFreeInstance(const PoolTemplate& prefab, int32_t key, Pool& pool);
-    void WakeParked(engine::GameObject& instance);
     engine::GameObject* MakeInstance(const PoolTemplate& prefab, int32_t key, const Pool& pool,
                                      engine::GameObject* parent);
     Pool* GetPool(int32_t prefabInstanceId);

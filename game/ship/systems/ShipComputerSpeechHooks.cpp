@@ -20,6 +20,12 @@ PreProcessedStringPtr SourceOf(const std::string& key) {
     return catalogue ? catalogue->GetNamedText(key) : PreProcessedString::Missing();
 }
 
+// A line in the ship computer's voice.
+TopBarRequestPtr ComputerLine(ProcessedStringPtr text, TopBarSpeaker* speaker, float delay) {
+    return TopBarRequest::Speech(std::move(text), speaker, "", ShipComputerSpeechHooks::c_jabberEvent, "",
+                                 ComputerVoice(), false, false, delay, false);
+}
+
 void SetSpeaker(TopBarRequest& request, TopBarSpeaker* speaker) {
     request.m_forSpeaker = engine::Handle<TopBarSpeaker>(speaker);
     request.m_titleName = speaker ? speaker->GetName() : nullptr;
@@ -38,8 +44,7 @@ void ShipComputerSpeechHooks::ShipComputerSpeech::VisitFields(engine::FieldVisit
 const TopBarRequestPtr& ShipComputerSpeechHooks::ShipComputerSpeech::GetRequest(TopBarSpeaker* speaker, float delay) {
     PreProcessedStringPtr source = SourceOf(m_namedTextStandard);
     if (!m_requestCached || m_namedTextCached != m_namedTextStandard) {
-        m_requestCached = TopBarRequest::Speech(source->GetProcessed(), speaker, "", c_jabberEvent, "", ComputerVoice(),
-                                                false, false, delay, false);
+        m_requestCached = ComputerLine(source->GetProcessed(), speaker, delay);
         m_namedTextCached = m_namedTextStandard;
         m_textSource = std::move(source);
         return m_requestCached;
@@ -58,14 +63,13 @@ const TopBarRequestPtr& ShipComputerSpeechHooks::ShipComputerSpeech::GetRequest(
 
 void ShipComputerSpeechHooks::Awake() { QuickFindSingleton(this); }
 
+// Made with no delay: each use sets its own.
 void ShipComputerSpeechHooks::Start() {
-    for (auto [speech, delay] :
-         {std::pair{&m_subCriticalSpeech, 3.0f}, std::pair{&m_criticalSpeech, 3.0f},
-          std::pair{&m_oxygenSystemSpeech, 3.0f}, std::pair{&m_gravitySystemSpeech, 3.0f},
-          std::pair{&m_shieldsSystemSpeech, 3.0f}, std::pair{&m_hyperdriveChargeStartSpeech, 0.0f},
-          std::pair{&m_hyperdriveChargeCompleteSpeech, 0.0f}, std::pair{&m_boardersSystemSpeech, 3.0f},
-          std::pair{&m_boardersSystemSpeechNonLifeform, 3.0f}})
-        speech->GetRequest(m_speaker.Get(), delay);
+    for (ShipComputerSpeech* speech :
+         {&m_subCriticalSpeech, &m_criticalSpeech, &m_oxygenSystemSpeech, &m_gravitySystemSpeech,
+          &m_shieldsSystemSpeech, &m_hyperdriveChargeStartSpeech, &m_hyperdriveChargeCompleteSpeech,
+          &m_boardersSystemSpeech, &m_boardersSystemSpeechNonLifeform})
+        speech->GetRequest(m_speaker.Get(), 0.0f);
 }
 
 void ShipComputerSpeechHooks::VisitFields(engine::FieldVisitor& v) {
@@ -98,8 +102,7 @@ void ShipComputerSpeechHooks::DoRequest(ShipComputerSpeech& speech) {
 void ShipComputerSpeechHooks::DoCustomRequest(ProcessedStringPtr text, float delay) {
     if (!m_speechHooksActive) return;
     if (TopBarRequestQueue* queue = TopBarRequestQueue::Find())
-        queue->RegisterRequest(TopBarRequest::Speech(std::move(text), m_speaker.Get(), "", c_jabberEvent, "",
-                                                     ComputerVoice(), false, false, delay, false));
+        queue->RegisterRequest(ComputerLine(std::move(text), m_speaker.Get(), delay));
 }
 
 void ShipComputerSpeechHooks::SetComputerSpeechActive(bool active) {
